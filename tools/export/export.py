@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Rebuilds the pictures and sounds in assets/ from their sources in art/.
+"""Rebuilds the pictures, sounds and texts in assets/ from their sources in art/.
 
     tools/export/export.py                     everything
     tools/export/export.py 'clear_*' pon.mp3   only the files that match
@@ -12,6 +12,7 @@ import os
 import sys
 from concurrent.futures import ThreadPoolExecutor
 
+import parrots
 import pictures
 import sounds
 from paths import ASSETS
@@ -26,7 +27,7 @@ def write_if_changed(path, make):
 
 
 def main(patterns):
-    jobs = [(path, make) for path, make in (*pictures.outputs(), *sounds.outputs())
+    jobs = [(path, make) for source in (pictures, sounds, parrots) for path, make in source.outputs()
             if any(fnmatch.fnmatchcase(path.name, pattern) for pattern in patterns)]
     if not jobs:
         sys.exit("export: nothing matches " + " ".join(patterns))
