@@ -1,0 +1,40 @@
+#pragma once
+
+#include "play/rules/Cell.h"
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace budge {
+
+enum class BlockShape {
+    Square,
+    SquareBig,
+    Width,
+    WidthLong,
+    Height,
+    HeightLong,
+    L,
+    LReverse,
+    LUpsideDown,
+    LUpsideDownReverse,
+    Cross,
+    Zero, ///< A fixture: it never moves.
+    Player,
+};
+
+constexpr int blockShapeCount = 13;
+
+/// The cells that a shape covers, as offsets from its anchor: the lower-left cell of its bounding
+/// box, which need not belong to the shape.
+std::span<const Cell> cellsOf(BlockShape shape);
+
+/// The size of a shape's bounding box in columns and rows.
+Cell boxOf(BlockShape shape);
+
+/// The shape's "type" in a stage file.
+std::string_view typeNameOf(BlockShape shape);
+std::optional<BlockShape> shapeOfTypeName(std::string_view name);
+
+} // namespace budge
