@@ -1,0 +1,97 @@
+#include "menus/CollectionSky.h"
+
+#include "app/Design.h"
+#include "app/Text.h"
+#include "engine/platform/Platform.h"
+#include "play/Progress.h"
+#include "play/rules/Stages.h"
+
+namespace budge {
+
+using namespace engine;
+
+namespace {
+
+constexpr int sunsetZ = -2;
+constexpr int cloudZ = -1;
+constexpr int playerCloudZ = 0;
+
+/// Neighbours overlap a little, so that no gap shows between them.
+constexpr float builtOverlap = 1;
+constexpr float wrappedOverlap = 3;
+
+} // namespace
+
+struct CollectionSky::TimeOfDay {
+    const char* pictureSuffix;
+    /// Points a frame.
+    float cloudStep;
+    float playerCloudStep;
+    bool isSunset;
+};
+
+const CollectionSky::TimeOfDay& CollectionSky::timeOfDayAt(int hour) {
+    static constexpr TimeOfDay day{"", 0.1f, 0.12f, false};
+    static constexpr TimeOfDay sunset{"_suncet", 0.2f, 0.22f, true};
+    static constexpr TimeOfDay night{"_night", 0.05f, 0.1f, false};
+    if (hour < 6 || hour >= 20)
+        return night;
+    return hour < 16 ? day : sunset;
+}
+
+CollectionSky::CollectionSky(Node& screen) : timeOfDay(timeOfDayAt(platform().device.localHour())) {
+    const auto addPart = [&screen](const char* part, const char* suffix, Vec2 corner, int z) {
+        const std::string picture = formatted("collection_backGround_cloud_%s%s.png", part, suffix);
+        return &addSprite(screen, picture, anchors::upperLeft, corner, z);
+    };
+    const auto addCloud = [&](const char* part, float x, int z = cloudZ) {
+        return addPart(part, timeOfDay.pictureSuffix, {x, designSize.height - 160}, z);
+    };
+
+    if (timeOfDay.isSunset) {
+        const float top = designSize.height - 200;
+        sunsetFoundationLeft = addPart("suncet_foundation", "_left", {0, top}, sunsetZ);
+        sunsetFoundationRight = addPart("suncet_foundation", "_right",
+                                        {rightEdgeOf(*sunsetFoundationLeft), top}, sunsetZ);
+    }
+    if (firstSetClearedCount() >= firstSetStageCount)
+        playerCloud = addCloud("03_player", 3600, playerCloudZ);
+
+    pairA.left = addCloud("left", 1600);
+    pairA.right = addCloud("right", rightEdgeOf(*pairA.left));
+    pairB.left = addCloud("left", rightEdgeOf(*pairA.right) - builtOverlap);
+    pairB.right = addCloud("right", rightEdgeOf(*pairB.left) - builtOverlap);
+}
+
+void CollectionSky::drift(float left, float right) {
+    driftPair(pairA, pairB, left);
+    driftPair(pairB, pairA, left);
+    if (playerCloud) {
+        float& x = playerCloud->position.x;
+        x = x < left - 100 ? right - wrappedOverlap : x - timeOfDay.playerCloudStep;
+    }
+}
+
+void CollectionSky::driftPair(CloudPair pair, CloudPair other, float landscapeLeft) const {
+    if (pair.left->position.x < landscapeLeft - 2300) {
+        pair.left->position.x = rightEdgeOf(*other.right) - wrappedOverlap;
+        pair.right->position.x = rightEdgeOf(*pair.left) - wrappedOverlap;
+    } else {
+        pair.left->position.x -= timeOfDay.cloudStep;
+        pair.right->position.x -= timeOfDay.cloudStep;
+    }
+}
+
+void CollectionSky::follow(Vec2 corner, float delta) {
+    for (Sprite* cloud : {pairA.left, pairA.right, pairB.left, pairB.right, playerCloud}) {
+        if (cloud)
+            cloud->position = {cloud->position.x + delta, corner.y};
+    }
+    if (timeOfDay.isSunset) {
+        sunsetFoundationLeft->position = corner + Vec2{1570, -40};
+        sunsetFoundationRight->position = {rightEdgeOf(*sunsetFoundationLeft),
+                                           sunsetFoundationLeft->position.y};
+    }
+}
+
+} // namespace budge
