@@ -1,0 +1,32 @@
+#pragma once
+
+#include "desktop/Owned.h"
+#include "engine/platform/Display.h"
+
+#include <SDL_ttf.h>
+
+#include <map>
+#include <tuple>
+
+namespace desktop {
+
+using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
+
+/// The system's fonts, found through fontconfig.
+class Fonts {
+public:
+    Fonts();
+    Fonts(const Fonts&) = delete;
+    Fonts& operator=(const Fonts&) = delete;
+    ~Fonts();
+
+    /// White text in the nearest installed face; for Japanese, the nearest that has it.
+    Surface render(const std::string& text, engine::Font font);
+
+private:
+    TTF_Font* face(engine::Font font, bool japanese);
+
+    std::map<std::tuple<std::string, int, bool>, Owned<TTF_Font, TTF_CloseFont>> faces;
+};
+
+} // namespace desktop
