@@ -44,8 +44,9 @@ CollectionSky::CollectionSky(Node& screen) : timeOfDay(timeOfDayAt(platform().de
         const std::string picture = formatted("collection_backGround_cloud_%s%s.png", part, suffix);
         return &addSprite(screen, picture, anchors::upperLeft, corner, z);
     };
-    const auto addCloud = [&](const char* part, float x, int z = cloudZ) {
-        return addPart(part, timeOfDay.pictureSuffix, {x, designSize.height - 160}, z);
+    const auto addCloud = [&](const char* part, double x, int z = cloudZ) {
+        const Vec2 corner{static_cast<float>(x), designSize.height - 160};
+        return Cloud{addPart(part, timeOfDay.pictureSuffix, corner, z), x};
     };
 
     if (timeOfDay.isSunset) {
@@ -58,35 +59,40 @@ CollectionSky::CollectionSky(Node& screen) : timeOfDay(timeOfDayAt(platform().de
         playerCloud = addCloud("03_player", 3600, playerCloudZ);
 
     pairA.left = addCloud("left", 1600);
-    pairA.right = addCloud("right", rightEdgeOf(*pairA.left));
-    pairB.left = addCloud("left", rightEdgeOf(*pairA.right) - builtOverlap);
-    pairB.right = addCloud("right", rightEdgeOf(*pairB.left) - builtOverlap);
+    pairA.right = addCloud("right", pairA.left.rightEdge());
+    pairB.left = addCloud("left", pairA.right.rightEdge() - builtOverlap);
+    pairB.right = addCloud("right", pairB.left.rightEdge() - builtOverlap);
 }
 
 void CollectionSky::drift(float left, float right) {
     driftPair(pairA, pairB, left);
     driftPair(pairB, pairA, left);
     if (playerCloud) {
-        float& x = playerCloud->position.x;
-        x = x < left - 100 ? right - wrappedOverlap : x - timeOfDay.playerCloudStep;
+        const bool gone = playerCloud->x < left - 100;
+        playerCloud->moveTo(gone ? right - wrappedOverlap
+                                 : playerCloud->x - timeOfDay.playerCloudStep);
     }
 }
 
-void CollectionSky::driftPair(CloudPair pair, CloudPair other, float landscapeLeft) const {
-    if (pair.left->position.x < landscapeLeft - 2300) {
-        pair.left->position.x = rightEdgeOf(*other.right) - wrappedOverlap;
-        pair.right->position.x = rightEdgeOf(*pair.left) - wrappedOverlap;
+void CollectionSky::driftPair(CloudPair& pair, const CloudPair& other, float landscapeLeft) const {
+    if (pair.left.x < landscapeLeft - 2300) {
+        pair.left.moveTo(other.right.rightEdge() - wrappedOverlap);
+        pair.right.moveTo(pair.left.rightEdge() - wrappedOverlap);
     } else {
-        pair.left->position.x -= timeOfDay.cloudStep;
-        pair.right->position.x -= timeOfDay.cloudStep;
+        pair.left.moveTo(pair.left.x - timeOfDay.cloudStep);
+        pair.right.moveTo(pair.right.x - timeOfDay.cloudStep);
     }
 }
 
 void CollectionSky::follow(Vec2 corner, float delta) {
-    for (Sprite* cloud : {pairA.left, pairA.right, pairB.left, pairB.right, playerCloud}) {
-        if (cloud)
-            cloud->position = {cloud->position.x + delta, corner.y};
-    }
+    const auto carry = [&](Cloud& cloud) {
+        cloud.moveTo(cloud.x + delta);
+        cloud.sprite->position.y = corner.y;
+    };
+    for (Cloud* cloud : {&pairA.left, &pairA.right, &pairB.left, &pairB.right})
+        carry(*cloud);
+    if (playerCloud)
+        carry(*playerCloud);
     if (timeOfDay.isSunset) {
         sunsetFoundationLeft->position = corner + Vec2{1570, -40};
         sunsetFoundationRight->position = {rightEdgeOf(*sunsetFoundationLeft),

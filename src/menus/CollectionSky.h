@@ -19,18 +19,27 @@ public:
 
 private:
     struct TimeOfDay;
+    /// Tiny steps taken in floats would round differently for each cloud, and open gaps between
+    /// them within minutes; so the exact position is kept here.
+    struct Cloud {
+        engine::Sprite* sprite = nullptr;
+        double x = 0;
+
+        double rightEdge() const { return x + sprite->size().width; }
+        void moveTo(double newX) { sprite->position.x = static_cast<float>(x = newX); }
+    };
     struct CloudPair {
-        engine::Sprite* left = nullptr;
-        engine::Sprite* right = nullptr;
+        Cloud left;
+        Cloud right;
     };
 
     static const TimeOfDay& timeOfDayAt(int hour);
-    void driftPair(CloudPair pair, CloudPair other, float landscapeLeft) const;
+    void driftPair(CloudPair& pair, const CloudPair& other, float landscapeLeft) const;
 
     const TimeOfDay& timeOfDay;
     CloudPair pairA;
     CloudPair pairB;
-    engine::Sprite* playerCloud = nullptr;
+    std::optional<Cloud> playerCloud;
     engine::Sprite* sunsetFoundationLeft = nullptr;
     engine::Sprite* sunsetFoundationRight = nullptr;
 };
