@@ -49,6 +49,14 @@ Action bounceTo(Vec2 position) {
     return bounceOut(moveTo(1, position));
 }
 
+/// The beams are soft, so their pictures are half size: in full they would take longer to load than
+/// all the rest of the stage.
+void addSun(Node& screen, const char* picture, Action halfTurn) {
+    auto& sun = addSprite(screen, picture, {440, 72}, skyZ);
+    sun.scale = {2, 2};
+    sun.run(forever(std::move(halfTurn)));
+}
+
 Sprite& addBeyondRightEdge(Node& screen, const char* picture) {
     auto& sprite = addSprite(screen, picture, centre, scoreZ);
     sprite.position.x = designSize.width + sprite.size().width / 2;
@@ -105,8 +113,8 @@ Action GamePlayScene::clearSequence() {
 
 void GamePlayScene::block_clear_effect() {
     addSprite(*this, sky, centre, skyZ);
-    addSprite(*this, firstSun, {440, 72}, skyZ).run(forever(rotateBy(5, 180)));
-    addSprite(*this, secondSun, {440, 72}, skyZ).run(forever(rotateBy(6, -180)));
+    addSun(*this, firstSun, rotateBy(5, 180));
+    addSun(*this, secondSun, rotateBy(6, -180));
 
     addSprite(*this, table, centre, tableZ);
     addSprite(*this, circle, {360, 628}, tableZ)
