@@ -12,7 +12,7 @@ using namespace engine;
 bool GameApplication::launch() {
     AstExt::NativeCodeAst::initAst();
     runtime().setDesignSize(designSize);
-    runtime().runFirstScene(SplashScene::createScene());
+    runtime().runScene(SplashScene::createScene());
     return true;
 }
 

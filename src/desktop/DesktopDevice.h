@@ -6,7 +6,7 @@
 
 namespace desktop {
 
-class DesktopDevice final : public engine::Device {
+class DesktopDevice : public engine::Device {
 public:
     /// By the first of LC_ALL, LC_MESSAGES and LANG that is set, installed as a locale or not.
     engine::Language language() const override;

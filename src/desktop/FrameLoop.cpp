@@ -2,6 +2,8 @@
 
 #include "desktop/Pointers.h"
 
+#include <malloc.h>
+
 #include <thread>
 #include <utility>
 
@@ -15,14 +17,21 @@ FrameClock::Time now() {
     return std::chrono::steady_clock::now();
 }
 
+/// Pictures come and go in large blocks, and glibc would keep the holes that they leave for good.
+void releaseFreeMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 } // namespace
 
 FrameLoop::FrameLoop(Desktop& parts, engine::Runtime& engineRuntime, engine::Application& game)
-    : desktop(parts), runtime(engineRuntime), application(game), clock(now()) {}
+    : desktop(parts), runtime(engineRuntime), application(game), clock(now()) {
+    runtime.draw();
+}
 
 bool FrameLoop::runFrame() {
-    runtime.draw();
-
     if (runtime.framesRunning())
         std::this_thread::sleep_until(clock.nextStep());
     else
@@ -36,13 +45,16 @@ bool FrameLoop::runFrame() {
         if (restartClockAfterBuilding())
             break;
     }
+    runtime.draw();
     return !closed;
 }
 
 bool FrameLoop::restartClockAfterBuilding() {
     const bool built = std::exchange(scenesSeen, runtime.scenesBuilt()) != runtime.scenesBuilt();
-    if (built)
+    if (built) {
+        releaseFreeMemory();
         clock.restart(now());
+    }
     return built;
 }
 

@@ -12,7 +12,7 @@ class FrameLoop {
 public:
     FrameLoop(Desktop& parts, engine::Runtime& engineRuntime, engine::Application& game);
 
-    /// Draws, waits for the next step to come due, and takes the events and steps up to then. While
+    /// Waits for the next step to come due, takes the events and steps up to then, and draws. While
     /// the window is minimised it waits for an event instead. Returns false once it is closed.
     bool runFrame();
 

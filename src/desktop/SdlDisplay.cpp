@@ -22,6 +22,23 @@ SDL_BlendMode straightBlend(Blend blend) {
     return blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
+/// Several times as fast as SDL's own, since nearly all of our pixels are opaque or clear.
+void premultiply(SDL_Surface& rgba) {
+    for (int row = 0; row < rgba.h; ++row) {
+        auto* pixels =
+            static_cast<SDL_Color*>(rgba.pixels) + row * (rgba.pitch / sizeof(SDL_Color));
+        for (SDL_Color& pixel : std::span(pixels, rgba.w)) {
+            const auto scaled = [&pixel](int value) {
+                return static_cast<Uint8>(value * pixel.a / 255);
+            };
+            if (pixel.a == SDL_ALPHA_TRANSPARENT)
+                pixel = {};
+            else if (pixel.a != SDL_ALPHA_OPAQUE)
+                pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+        }
+    }
+}
+
 SDL_Color tintOf(const Quad& quad, bool premultiplied) {
     const float factor = premultiplied ? quad.opacity / opaque : 1;
     const auto byte = [](float value) { return static_cast<Uint8>(value + 0.5f); };
@@ -66,11 +83,12 @@ TexturePtr SdlDisplay::renderText(const std::string& text, Font font) {
 }
 
 TexturePtr SdlDisplay::upload(Surface surface, const std::string& name) {
-    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (surface->format->format != SDL_PIXELFORMAT_RGBA32)
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!surface)
+        throw AssetError(name, std::string("cannot be converted: ") + SDL_GetError());
     if (premultiplied)
-        SDL_PremultiplyAlpha(surface->w, surface->h, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
-                             surface->pitch, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
-                             surface->pitch);
+        premultiply(*surface);
     SdlTexture texture(SDL_CreateTextureFromSurface(renderer.get(), surface.get()));
     if (!texture)
         throw AssetError(name, std::string("cannot be made a texture: ") + SDL_GetError());

@@ -41,8 +41,8 @@ void Runtime::setDesignSize(Size size) {
     platform.display.setDesignSize(size);
 }
 
-void Runtime::runFirstScene(ScenePtr first) {
-    replaceScene(fade(0), std::move(first));
+void Runtime::runScene(ScenePtr next) {
+    replaceScene(fade(0), std::move(next));
     finishEvent();
 }
 

@@ -25,7 +25,8 @@ public:
 
     void setDesignSize(Size size);
     Size designSize() const { return design; }
-    void runFirstScene(ScenePtr first);
+    /// At once, without a transition. Not for use inside an event: see replaceScene.
+    void runScene(ScenePtr next);
     void stopFrames();
     void startFrames() { framesOn = true; }
 
