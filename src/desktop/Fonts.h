@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desktop/Owned.h"
+#include "desktop/Surface.h"
 #include "engine/platform/Display.h"
 
 #include <SDL_ttf.h>
@@ -9,8 +9,6 @@
 #include <tuple>
 
 namespace desktop {
-
-using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
 
 /// The system's fonts, found through fontconfig.
 class Fonts {

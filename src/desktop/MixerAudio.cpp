@@ -1,5 +1,6 @@
 #include "desktop/MixerAudio.h"
 
+#include "desktop/MutedStderr.h"
 #include "desktop/Report.h"
 
 #include <SDL.h>
@@ -12,6 +13,12 @@ constexpr int stereo = 2;
 constexpr int bufferFrames = 1024;
 constexpr int anyChannel = -1;
 constexpr int forever = -1;
+
+bool openDevice() {
+    const MutedStderr muted;
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+           Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, stereo, bufferFrames) == 0;
+}
 
 /// What `load` makes of a sound file's bytes; null, and reported, if that fails.
 template <class Load>
@@ -36,9 +43,7 @@ MixerAudio::~MixerAudio() {
 
 bool MixerAudio::ready() {
     if (device == DeviceState::Untried) {
-        const bool opened =
-            SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-            Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, stereo, bufferFrames) == 0;
+        const bool opened = openDevice();
         device = opened ? DeviceState::Open : DeviceState::Missing;
         if (!opened)
             report(std::string("no sound device (") + SDL_GetError() + "); playing without sound");

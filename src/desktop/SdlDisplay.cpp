@@ -1,7 +1,5 @@
 #include "desktop/SdlDisplay.h"
 
-#include <SDL_image.h>
-
 #include <span>
 #include <stdexcept>
 
@@ -70,9 +68,7 @@ SdlDisplay::SdlDisplay(const Window& window, const AssetFiles& assets) : files(a
 }
 
 TexturePtr SdlDisplay::loadPicture(const std::string& name) {
-    const std::string bytes = files.require(name);
-    Surface picture(
-        IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
+    Surface picture = decodePicture(files.require(name));
     if (!picture)
         throw AssetError(name, std::string("not a readable picture: ") + IMG_GetError());
     return upload(std::move(picture), name);

@@ -1,8 +1,7 @@
 #include "desktop/Window.h"
 
 #include "desktop/Report.h"
-
-#include <SDL_image.h>
+#include "desktop/Surface.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -25,6 +24,7 @@ Window::Video::Video() {
     SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    const MutedStderr muted;
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw noDisplay(SDL_GetError());
 
@@ -61,9 +61,7 @@ engine::Size Window::size() const {
 }
 
 void Window::setIcon(const std::string& png) {
-    const Owned<SDL_Surface, SDL_FreeSurface> icon(
-        IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), SDL_TRUE));
-    if (icon)
+    if (const Surface icon = decodePicture(png))
         SDL_SetWindowIcon(window.get(), icon.get());
 }
 

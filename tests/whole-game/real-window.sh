@@ -88,8 +88,8 @@ until_saved stageTimeScore_1 true
 quit
 [ ! -e "$saves/ranking.txt" ] || fail "the record was not read back"
 
-expect_refusal "no display" env -u DISPLAY XDG_RUNTIME_DIR="$work" "$program"
-echo "not a picture" >"$assets/pictures/gameStartBtn.png"
+expect_refusal "no display" env -u DISPLAY -u XDG_RUNTIME_DIR "$program"
+truncate --size 1000 "$assets/pictures/gameStartBtn.png"
 expect_refusal "gameStartBtn.png" "$program"
 rm "$assets/pictures/Default-568h@2x.png"
 expect_refusal "Default-568h@2x.png" "$program"
