@@ -13,11 +13,16 @@ using namespace budge;
 /// Far more than a stage may need, and still well under a gigabyte.
 constexpr std::size_t positionLimit = 5'000'000;
 
+std::string cellText(Cell cell) {
+    return std::to_string(cell.column) + ',' + std::to_string(cell.row);
+}
+
 std::string slideText(Cell from, Cell to) {
     const int right = to.column - from.column;
     const int up = to.row - from.row;
     const std::string direction = right > 0 ? "right" : right < 0 ? "left" : up > 0 ? "up" : "down";
-    return direction + ' ' + std::to_string(std::abs(right + up));
+    return direction + ' ' + std::to_string(std::abs(right + up)) + " (" + cellText(from) + " to " +
+           cellText(to) + ')';
 }
 
 /// Returns whether the stage was solved.
@@ -32,8 +37,10 @@ bool printSolution(StageBlocks blocks) {
     std::cout << "Minimum: " << search.solution->size() << " moves (" << search.positions
               << " positions)\n";
     for (int number = 0; const auto& [piece, to] : *search.solution) {
+        // Some shapes leave their anchor empty, so name a cell that one can take hold of.
+        const Cell grip = cellsOf(*blocks[piece].shape).front();
         std::cout << std::setw(3) << ++number << ". " << symbolOf(blocks, piece) << ' '
-                  << slideText(blocks[piece].anchor, to) << '\n';
+                  << slideText(blocks[piece].anchor + grip, to + grip) << '\n';
         blocks[piece].anchor = to;
     }
     return true;
