@@ -108,6 +108,8 @@ void SdlDisplay::present(const Frame& frame) {
     if (frame.overlayOpacity > 0)
         drawOverlay(frame, box);
     SDL_RenderPresent(renderer.get());
+    // SDL would rescale finger events to the viewport, but they are wanted for the whole window.
+    SDL_RenderSetViewport(renderer.get(), nullptr);
 }
 
 void SdlDisplay::draw(const Quads& quads, const Letterbox& box) {

@@ -3,6 +3,7 @@
 #include "desktop/Fonts.h"
 #include "desktop/MixerAudio.h"
 #include "desktop/Pointers.h"
+#include "desktop/SdlDisplay.h"
 #include "support/EngineTest.h"
 #include "support/TempFolder.h"
 
@@ -46,6 +47,21 @@ TEST(Pointers, TheLeftButtonAndRealFingersBecomeTouchesInsideTheLetterbox) {
     EXPECT_FALSE(touch(mouse(SDL_MOUSEBUTTONDOWN, 110, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID)));
     finger.tfinger.touchId = SDL_MOUSE_TOUCHID;
     EXPECT_FALSE(touch(finger));
+}
+
+TEST(Pointers, AFingerLandsWhereItIsAfterALetterboxedFrame) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    const headless::Files files;
+    const Window window("Test", {520, 568});
+    SdlDisplay display(window, files);
+    display.setDesignSize({640, 1136});
+    display.present({});
+
+    SDL_Event finger{};
+    finger.tfinger = {SDL_FINGERDOWN, 0, 1, 7, 0.25f, 0.25f, 0, 0, 1, 0};
+    SDL_PushEvent(&finger);
+    ASSERT_EQ(SDL_PeepEvents(&finger, 1, SDL_GETEVENT, SDL_FINGERDOWN, SDL_FINGERDOWN), 1);
+    EXPECT_EQ(touchOf(finger, {640, 1136}, window.size()).value().touch.location, (Vec2{60, 852}));
 }
 
 TEST(DesktopHostTest, OpensWebLinksOnlyAndRemembersTheLastTotal) {
