@@ -2,6 +2,8 @@
 
 #include "desktop/Report.h"
 
+#include <unistd.h>
+
 #include <stdexcept>
 #include <utility>
 
@@ -28,6 +30,16 @@ int check(int result) {
     if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE)
         throw SqliteError(result);
     return result;
+}
+
+std::string uriOf(const fs::path& file) {
+    std::string uri = "file://";
+    for (const char character : fs::absolute(file).string())
+        uri += character == '%'   ? "%25"
+               : character == '?' ? "%3F"
+               : character == '#' ? "%23"
+                                  : std::string(1, character);
+    return uri;
 }
 
 void execute(sqlite3* database, const char* sql) {
@@ -80,17 +92,23 @@ SqliteStore::SqliteStore(fs::path saveFile) : file(std::move(saveFile)) {
     }
 }
 
-void SqliteStore::open() {
+void SqliteStore::open(const char* options) {
     sqlite3* opened = nullptr;
-    const int result = sqlite3_open(file.c_str(), &opened);
+    const int result =
+        sqlite3_open_v2((uriOf(file) + options).c_str(), &opened,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
     Owned<sqlite3, sqlite3_close> connection(opened);
     check(result);
-    sqlite3_busy_timeout(opened, busyWaitMilliseconds);
+    // Waiting again for a file that has already failed us would freeze the game at every setter.
+    sqlite3_busy_timeout(opened, failureReported ? 0 : busyWaitMilliseconds);
     database = std::move(connection);
 }
 
 void SqliteStore::load() {
-    open();
+    // Even a reader makes a log beside the file, unless it is told that nothing can change there.
+    const bool frozen =
+        eaccess(file.parent_path().c_str(), W_OK) != 0 && !fs::exists(file.string() + "-wal");
+    open(frozen ? "?immutable=1" : "");
     // Closing a damaged file must not write its log into it.
     sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 

@@ -22,7 +22,7 @@ public:
 private:
     void load();
     void moveAside();
-    void open();
+    void open(const char* options = "");
     void write();
     void reportFailure(const std::string& cause);
 

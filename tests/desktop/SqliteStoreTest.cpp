@@ -31,7 +31,7 @@ protected:
     }
 
     TempFolder folder;
-    fs::path file = folder.path / "budge-up" / "save.db";
+    fs::path file = folder.path / "odd #1? 100%25" / "save.db";
     /// All that the test may leave on stderr.
     std::string complaints;
 };
@@ -44,6 +44,7 @@ TEST_F(SaveFile, ValuesComeBackWithTheirTypes) {
     save(SqliteStore(file), "sound", false);
 
     const SqliteStore store(file);
+    EXPECT_TRUE(fs::exists(file));
     EXPECT_EQ(store.get("it's", 0), -4);
     EXPECT_FALSE(store.get("sound", true));
     EXPECT_EQ(store.get("sound", 7), 7);
@@ -76,6 +77,26 @@ TEST_F(SaveFile, WhereNothingCanBeWrittenItSaysSoOnceAndCatchesUpLater) {
     fs::remove(file.parent_path());
     store.flush();
     EXPECT_EQ(SqliteStore(file).get("first", 0), 1);
+    complaints = "budge-up: cannot save to [^\n]*\n";
+}
+
+TEST_F(SaveFile, ASaveThatCannotBeWrittenIsStillRead) {
+    save(SqliteStore(file), "record", 12);
+    for (const fs::path& path : {file, file.parent_path(), folder.path})
+        fs::permissions(path, fs::perms{0555});
+    // Permissions do not bind root.
+    constexpr uid_t nobody = 65534;
+    const uid_t user = geteuid();
+    ASSERT_EQ(seteuid(user == 0 ? nobody : user), 0);
+
+    SqliteStore store(file);
+    store.set("other", 1);
+    store.flush();
+    EXPECT_EQ(store.get("record", 99), 12);
+
+    ASSERT_EQ(seteuid(user), 0);
+    for (const fs::path& path : {file.parent_path(), folder.path})
+        fs::permissions(path, fs::perms::owner_all);
     complaints = "budge-up: cannot save to [^\n]*\n";
 }
 
