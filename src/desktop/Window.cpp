@@ -69,6 +69,10 @@ void Window::showDialog(const std::string& title, const std::string& text) {
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(),
                                  window.get()) != 0)
         report(std::string("cannot show a dialog: ") + SDL_GetError());
+    // Clicks and touches on the game behind the dialog must not act now that it has gone.
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN);
+    SDL_FlushEvent(SDL_FINGERDOWN);
 }
 
 void Window::openInBrowser(const std::string& link) {
