@@ -20,7 +20,6 @@ constexpr int touchZ = -5;
 constexpr int sheetZ = 1;
 constexpr int frameZ = 5;
 constexpr int buttonZ = 6;
-constexpr int iconZ = 7;
 constexpr int cellZ = 10;
 constexpr int recordsZ = 11;
 
@@ -49,7 +48,7 @@ TextStyle figures(int size) {
 } // namespace
 
 GameSelectList::GameSelectList() {
-    add<GameSelectListLayer>(touchZ);
+    gameSelectListLayer = &add<GameSelectListLayer>(touchZ);
     reveal(addSprite(*this, "stageListLabel.png", places::heading, buttonZ), fadeIn(0.5f));
     addSprite(*this, "gamePlay_backGround_list.png", centre, frameZ);
 
@@ -61,11 +60,10 @@ GameSelectList::GameSelectList() {
     addFoundation("stageSelectListFoundation_harf02.png", sheetZ - 1);
     setStageList_iPad();
 
-    const auto plate = pressable("home_button.png");
-    addButton(*this, plate, places::leftButton, buttonZ, [this] { pressBackBtn(); });
-    addButton(*this, plate, places::rightButton, buttonZ, [this] { pressListBtn(); });
-    addSprite(*this, "gameHomeBtn.png", places::leftButton, iconZ);
-    addSprite(*this, "list_button_peke.png", places::rightButton, iconZ);
+    addCornerButton(*this, "gameHomeBtn.png", places::leftButton, buttonZ,
+                    [this] { pressBackBtn(); });
+    addCornerButton(*this, "list_button_peke.png", places::rightButton, buttonZ,
+                    [this] { pressListBtn(); });
 
     addButton(*listSheet, pressable("score_button.png"), {302, 1054}, buttonZ,
               [this] { pressScoreBtn(); });

@@ -39,6 +39,7 @@ private:
     static inline GameSelectList* gameSelectListInstance = nullptr;
     Recorded<GameSelectList> recorded{gameSelectListInstance, *this};
 
+    Node* gameSelectListLayer = nullptr;
     Node* listSheet = nullptr;
     SheetGrip grip;
     bool leavingScene = false;

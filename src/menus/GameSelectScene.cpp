@@ -80,12 +80,10 @@ void StageSelect::addDisplays() {
     addSprite(*this, "label_stage.png", places::heading, frameZ);
     stageNumberLabel = &addSprite(*this, stageNumberPicture(currentStage), places::heading, frameZ);
 
-    const auto plate = pressable("home_button.png");
-    addButton(*this, plate, places::leftButton, frameZ, [this] { pressBackBtn(); });
-    addButton(*this, plate, places::rightButton, frameZ, [this] { pressListBtn(); });
-    addSprite(*this, "gameHomeBtn.png", places::leftButton, frameZ);
-    if (set.hasStageList)
-        addSprite(*this, "gameListBtn.png", places::rightButton, frameZ);
+    const char* listIcon = set.hasStageList ? "gameListBtn.png" : nullptr;
+    addCornerButton(*this, "gameHomeBtn.png", places::leftButton, frameZ,
+                    [this] { pressBackBtn(); });
+    addCornerButton(*this, listIcon, places::rightButton, frameZ, [this] { pressListBtn(); });
 
     addButton(*this, unchanging("label_time_button.png"), places::timePlate, frameZ, pressTimeBtn);
     addSprite(*this, "gameTimeLabel.png", places::timePlate, frameZ);

@@ -26,6 +26,8 @@ std::string hoursText(long long seconds) {
 
 void GameSelectList::pressScoreBtn() {
     playSound(sounds::beep);
+    // A finger that is resting on the sheet must not go on working it under the window.
+    gameSelectListLayer->setTouchEnabled(false);
     auto& window = add<ColorLayer>(overlayZ, black, overlayShade);
     window.tag = windowTag;
     addCloseArea(window, [this] { pressScoreBtnRemove(); });
@@ -43,6 +45,7 @@ void GameSelectList::pressScoreBtn() {
 
 void GameSelectList::pressScoreBtnRemove() {
     removeChildrenByTag(windowTag);
+    gameSelectListLayer->setTouchEnabled(true);
 }
 
 void GameSelectList::rankingButtonPressed() {

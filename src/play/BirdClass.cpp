@@ -52,7 +52,6 @@ void BirdClass::step(float seconds) {
     idleTimer += seconds;
     if (idleReady && idleTimer >= static_cast<float>(idleDelay)) {
         idleReady = false;
-        idleDelay = 0;
         startIdleMotion();
     }
 }

@@ -72,11 +72,10 @@ void GamePlayScene::addDisplays() {
     addSprite(*this, "label_stage.png", places::heading, displayZ);
     addSprite(*this, stageNumberPicture(currentStage), places::heading, displayZ);
 
-    const auto plate = pressable("home_button.png");
-    addButton(*this, plate, places::leftButton, displayZ, bound(&GamePlayScene::pressBackBtn));
-    addButton(*this, plate, places::rightButton, displayZ, bound(&GamePlayScene::pressOptionBtn));
-    addSprite(*this, "gameHomeBtn.png", places::leftButton, displayZ);
-    addSprite(*this, "gameListBtn.png", places::rightButton, displayZ);
+    addCornerButton(*this, "gameHomeBtn.png", places::leftButton, displayZ,
+                    bound(&GamePlayScene::pressBackBtn));
+    addCornerButton(*this, "gameListBtn.png", places::rightButton, displayZ,
+                    bound(&GamePlayScene::pressOptionBtn));
 
     timeButtonSprite = &addSprite(*this, "label_time_button.png", places::timePlate, displayZ);
     timeLabelSprite = &addSprite(*this, "gameTimeLabel.png", places::timePlate, displayZ);

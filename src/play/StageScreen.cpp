@@ -1,6 +1,8 @@
 #include "play/StageScreen.h"
 
 #include "app/Text.h"
+#include "engine/Menu.h"
+#include "engine/Sprite.h"
 #include "play/rules/Stages.h"
 
 namespace budge {
@@ -31,6 +33,13 @@ std::string trophyPicture(int stage) {
 
 std::string deskTrophyPicture(int stage) {
     return inSecondSet(stage) ? "trofy_mini.png" : formatted("clear_fruit_desk_%02d.png", stage);
+}
+
+void addCornerButton(Node& screen, const char* icon, Vec2 place, int z,
+                     std::function<void()> onPress) {
+    addButton(screen, pressable("home_button.png"), place, z, std::move(onPress));
+    if (icon)
+        addSprite(screen, icon, place, z);
 }
 
 Label& addTimeFigures(Node& screen, const std::string& text, int z) {

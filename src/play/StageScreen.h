@@ -33,6 +33,10 @@ std::string stageNumberPicture(int stage);
 std::string trophyPicture(int stage);
 std::string deskTrophyPicture(int stage);
 
+/// One of the two buttons beside the heading: a plate, with `icon` over it unless that is null.
+void addCornerButton(engine::Node& screen, const char* icon, engine::Vec2 place, int z,
+                     std::function<void()> onPress);
+
 /// The figures on the time plate and on the move plate.
 engine::Label& addTimeFigures(engine::Node& screen, const std::string& text, int z);
 engine::Label& addMoveFigures(engine::Node& screen, const std::string& text, int z);

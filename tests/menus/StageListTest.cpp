@@ -85,7 +85,9 @@ TEST_F(StageList, TheTotalsWindowShieldsTheListUntilItIsTapped) {
     saved().changeScoreTime(599, 50);
     saved().changeScoreMove(1, 51);
     open(GameSelectList::scene());
+    press({200, 800}, 1);
     tap("score_button.png");
+    lift({200, 800}, 1);
     tap(fromCentre(-80, -100));
     EXPECT_THAT(host.calls, ElementsAre("showRanking"));
     wait(0.3);
@@ -93,6 +95,8 @@ TEST_F(StageList, TheTotalsWindowShieldsTheListUntilItIsTapped) {
 
     tap(buttons::home);
     EXPECT_FALSE(shows("totalScore_Window.png") || run.changingScene());
+    tap("L_1.png");
+    EXPECT_TRUE(run.changingScene());
 }
 
 } // namespace
