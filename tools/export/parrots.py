@@ -2,11 +2,11 @@
 collection with its names. art/parrots/README.md explains the tables and the data- attributes.
 """
 
-import csv
 import plistlib
 from xml.etree import ElementTree
 
 from paths import ART, ASSETS
+from tables import table
 
 PARROTS = ART / "parrots"
 STANCES = {"square": "up", "width": "up", "width_L": "up",
@@ -14,10 +14,6 @@ STANCES = {"square": "up", "width": "up", "width_L": "up",
            "height_L": "mid", "L_up": "mid", "cross": "mid"}
 
 ElementTree.register_namespace("", "http://www.w3.org/2000/svg")
-
-
-def table(path):
-    return list(csv.DictReader(path.read_text(encoding="utf-8").splitlines(), delimiter="\t"))
 
 
 def load(drawing):

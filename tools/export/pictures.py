@@ -8,7 +8,6 @@ sharp when enlarged and the order of export does not matter.
 """
 
 import base64
-import csv
 import functools
 import re
 import string
@@ -16,6 +15,7 @@ import subprocess
 
 import parrots
 from paths import ART, ASSETS
+from tables import table
 
 LINKED_PICTURE = re.compile(r'href="[./]*assets/pictures/([^"]+)"')
 LINKED_ZOOM = 3
@@ -25,11 +25,11 @@ PNGQUANT_QUALITY_TOO_LOW = 99
 def drawings():
     for path in sorted((ART / "pictures").rglob("*.svg")):
         svg = path.read_text(encoding="utf-8")
-        table = path.with_suffix(".tsv")
-        if not table.exists():
+        rows = path.with_suffix(".tsv")
+        if not rows.exists():
             yield path.stem + ".png", svg
             continue
-        for row in csv.DictReader(table.read_text(encoding="utf-8").splitlines(), delimiter="\t"):
+        for row in table(rows):
             yield row["picture"], string.Template(svg).substitute(row)
 
 

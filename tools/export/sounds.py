@@ -5,7 +5,6 @@ to a line; an indented line continues the one above. Between the steps, sound is
 """
 
 import array
-import csv
 import functools
 import math
 import operator
@@ -15,6 +14,7 @@ import tempfile
 from pathlib import Path
 
 from paths import ART, ASSETS
+from tables import table
 
 SOUNDFONT = "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3"
 ROOM = ["-o", "synth.reverb.room-size=0.55", "-o", "synth.reverb.damp=0.4",
@@ -125,6 +125,5 @@ def export(row):
 
 
 def outputs():
-    table = (ART / "sounds" / "sounds.tsv").read_text(encoding="utf-8")
     return [(ASSETS / "sounds" / row["sound"], functools.partial(export, row))
-            for row in csv.DictReader(table.splitlines(), delimiter="\t")]
+            for row in table(ART / "sounds" / "sounds.tsv")]
