@@ -9,9 +9,9 @@ namespace {
 /// The look that the select screen chose, unless the saved code does not suit the entry: a piece
 /// must never move as one shape over a grid that is marked for another.
 int suitableCode(int storedCode, const StageBlock& block) {
-    const bool suits = isBirdCode(storedCode) &&
-                       (block.shape ? blockShapeOf(storedCode) == block.shape
-                                    : BoardGrid().fits(*blockShapeOf(storedCode), block.anchor));
+    const bool suits =
+        isBirdCode(storedCode) && (block.shape ? blockShapeOf(storedCode) == block.shape
+                                               : inField(*blockShapeOf(storedCode), block.anchor));
     return suits ? storedCode : firstBirdCodeOf(block.shape.value_or(BlockShape::Square));
 }
 

@@ -1,7 +1,5 @@
 #include "stages/LayoutMaker.h"
 
-#include "play/rules/BoardGrid.h"
-
 #include <algorithm>
 #include <stdexcept>
 
@@ -55,7 +53,7 @@ std::optional<StageBlocks> LayoutMaker::vary(StageBlocks blocks) {
 void LayoutMaker::listPlacements(BlockShape shape) {
     for (Bitboard rest = ~wallBits; rest != 0; rest &= rest - 1) {
         const Cell anchor = firstCell(rest);
-        if (!BoardGrid().fits(shape, anchor))
+        if (!inField(shape, anchor))
             continue;
         const Bitboard cells = bitsOf(shape, anchor);
         const Bitboard twin = twinOf(cells, recipe.symmetry);

@@ -45,6 +45,10 @@ Cell boxOf(BlockShape shape) {
     return box;
 }
 
+bool inField(BlockShape shape, Cell anchor) {
+    return inField(anchor) && inField(anchor + boxOf(shape) + Cell{-1, -1});
+}
+
 std::string_view typeNameOf(BlockShape shape) {
     return rowOf(shape).typeName;
 }

@@ -33,6 +33,9 @@ std::span<const Cell> cellsOf(BlockShape shape);
 /// The size of a shape's bounding box in columns and rows.
 Cell boxOf(BlockShape shape);
 
+/// Whether all of the shape lies in the field. Any anchor may be asked.
+bool inField(BlockShape shape, Cell anchor);
+
 /// The shape's "type" in a stage file.
 std::string_view typeNameOf(BlockShape shape);
 std::optional<BlockShape> shapeOfTypeName(std::string_view name);

@@ -14,8 +14,8 @@ bool BoardGrid::blocked(Cell cell) const {
 }
 
 bool BoardGrid::fits(BlockShape shape, Cell anchor) const {
-    return inField(anchor) && std::ranges::all_of(cellsOf(shape), [&](Cell offset) {
-               return inField(anchor + offset) && !blocked(anchor + offset);
+    return inField(shape, anchor) && std::ranges::none_of(cellsOf(shape), [&](Cell offset) {
+               return blocked(anchor + offset);
            });
 }
 

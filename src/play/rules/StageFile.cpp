@@ -15,7 +15,7 @@ StageBlocks parseStage(const engine::PropertyList& entries) {
     for (const auto& entry : entries) {
         const Cell anchor{entry.integer("position_x"), entry.integer("position_y")};
         const auto shape = shapeOfTypeName(entry.text("type"));
-        if (!BoardGrid().fits(shape.value_or(BlockShape::Square), anchor))
+        if (!inField(shape.value_or(BlockShape::Square), anchor))
             throw entry.error("the piece lies outside the field");
         if (shape) {
             if (!grid.fits(*shape, anchor))
