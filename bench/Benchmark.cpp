@@ -37,7 +37,7 @@ constexpr int memoryRounds = 8;
 
 class Tour {
 public:
-    /// Plays on a save of its own, in `saveFolder`, with all but one stage cleared.
+    /// Plays on a save of its own, in `saveFolder`, with every stage cleared.
     explicit Tour(const std::filesystem::path& saveFolder)
         : parts(desktop::assetFolder(), saveFolder, designSize) {
         application->launch();

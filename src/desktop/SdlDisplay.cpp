@@ -20,7 +20,7 @@ SDL_BlendMode straightBlend(Blend blend) {
     return blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
-/// Several times as fast as SDL's own, since nearly all of our pixels are opaque or clear.
+/// Nearly all of our pixels are opaque or clear, and those need no arithmetic.
 void premultiply(SDL_Surface& rgba) {
     for (int row = 0; row < rgba.h; ++row) {
         auto* pixels =
@@ -124,10 +124,11 @@ void SdlDisplay::draw(const Quads& quads, const Letterbox& box) {
             SDL_SetTextureBlendMode(texture, blend);
         else
             SDL_SetRenderDrawBlendMode(renderer.get(), blend);
+        const SDL_Color tint = tintOf(quad, premultiplied);
         SDL_Vertex vertices[4];
         for (int i = 0; i < 4; ++i) {
             const Vec2 point = box.toArea(quad.corners[i]);
-            vertices[i] = {{point.x, point.y}, tintOf(quad, premultiplied), textureCorners[i]};
+            vertices[i] = {{point.x, point.y}, tint, textureCorners[i]};
         }
         SDL_RenderGeometry(renderer.get(), texture, vertices, 4, triangles, 6);
     }

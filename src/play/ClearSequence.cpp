@@ -75,6 +75,7 @@ void GamePlayScene::preloadClear() {
     preloadRecordEffects();
     preloadRewards();
     audio().preloadMusic(jingle);
+    // The first lookup reads the strings file.
     languageProbe(LocalizedString);
 }
 
