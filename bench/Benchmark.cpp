@@ -17,7 +17,7 @@
 #include "play/GameData.h"
 #include "play/GamePlayScene.h"
 #include "play/StageScreen.h"
-#include "play/rules/BoardGeometry.h"
+#include "rules/BoardGeometry.h"
 #include "stages/Solver.h"
 
 #include <unistd.h>

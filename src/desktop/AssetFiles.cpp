@@ -1,6 +1,6 @@
 #include "desktop/AssetFiles.h"
 
-#include "desktop/PropertyListXml.h"
+#include "desktop/plist/PropertyListXml.h"
 
 #include <algorithm>
 #include <fstream>

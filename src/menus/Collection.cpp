@@ -6,7 +6,7 @@
 #include "engine/Menu.h"
 #include "menus/HelloWorld.h"
 #include "play/Progress.h"
-#include "play/rules/Stages.h"
+#include "rules/Stages.h"
 
 namespace budge {
 

@@ -4,7 +4,7 @@
 #include "app/Text.h"
 #include "engine/platform/Platform.h"
 #include "play/Progress.h"
-#include "play/rules/Stages.h"
+#include "rules/Stages.h"
 
 namespace budge {
 

@@ -4,8 +4,8 @@
 #include "engine/Menu.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
-#include "play/rules/StageFile.h"
-#include "play/rules/Stages.h"
+#include "rules/StageFile.h"
+#include "rules/Stages.h"
 
 namespace budge {
 

@@ -11,7 +11,7 @@
 #include "menus/GameSelectScene.h"
 #include "menus/HelpScene.h"
 #include "play/Progress.h"
-#include "play/rules/Stages.h"
+#include "rules/Stages.h"
 
 #include <utility>
 

@@ -1,8 +1,8 @@
 #include "menus/ParrotChoice.h"
 
 #include "engine/platform/Platform.h"
-#include "play/rules/BirdCode.h"
-#include "play/rules/Stages.h"
+#include "rules/BirdCode.h"
+#include "rules/Stages.h"
 
 #include <algorithm>
 #include <map>

@@ -1,7 +1,7 @@
 #include "play/BirdClass.h"
 
 #include "engine/platform/Platform.h"
-#include "play/rules/BoardGeometry.h"
+#include "rules/BoardGeometry.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Sprite.h"
-#include "play/rules/BirdCode.h"
+#include "rules/BirdCode.h"
 
 namespace budge {
 

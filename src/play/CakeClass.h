@@ -2,7 +2,7 @@
 
 #include "engine/Sprite.h"
 #include "play/StageScreen.h"
-#include "play/rules/Stages.h"
+#include "rules/Stages.h"
 
 namespace budge {
 

@@ -1,5 +1,5 @@
 #include "play/GamePlayScene.h"
-#include "play/rules/BoardGeometry.h"
+#include "rules/BoardGeometry.h"
 
 namespace budge {
 

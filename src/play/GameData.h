@@ -1,7 +1,7 @@
 #pragma once
 
-#include "play/rules/ParrotList.h"
-#include "play/rules/StageFile.h"
+#include "rules/ParrotList.h"
+#include "rules/StageFile.h"
 
 namespace budge {
 

@@ -2,13 +2,13 @@
 
 #include "app/Recorded.h"
 #include "app/SavedDataHandler.h"
-#include "drag/SlideLimits.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/Scene.h"
 #include "play/BirdClass.h"
-#include "play/rules/StageFile.h"
-#include "play/rules/Stages.h"
+#include "rules/SlideLimits.h"
+#include "rules/StageFile.h"
+#include "rules/Stages.h"
 
 namespace budge {
 
@@ -65,7 +65,7 @@ private:
     void touchBlock(engine::Vec2 location);
     static void preloadTouchVoices();
 
-    // drag/Drag.cpp
+    // Drag.cpp
     void moveBlock_X(engine::Vec2 location) { dragAlong(DragAxis::Horizontal, location); }
     void moveBlock_Y(engine::Vec2 location) { dragAlong(DragAxis::Vertical, location); }
     void dragAlong(DragAxis axis, engine::Vec2 location);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Scene.h"
-#include "play/rules/Stages.h"
+#include "rules/Stages.h"
 
 namespace budge {
 

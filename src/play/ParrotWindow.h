@@ -4,7 +4,7 @@
 #include "app/LocalizedString.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
-#include "play/rules/ParrotList.h"
+#include "rules/ParrotList.h"
 
 /// The parts that the new-parrot window and the collection's info window share.
 namespace budge::parrotWindow {

@@ -2,7 +2,7 @@
 
 #include "app/SavedDataHandler.h"
 #include "play/GameData.h"
-#include "play/rules/Stages.h"
+#include "rules/Stages.h"
 
 namespace budge {
 namespace {

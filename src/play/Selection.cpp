@@ -1,6 +1,6 @@
 #include "app/Sound.h"
 #include "play/GamePlayScene.h"
-#include "play/rules/BoardGeometry.h"
+#include "rules/BoardGeometry.h"
 
 namespace budge {
 

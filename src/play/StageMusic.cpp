@@ -2,7 +2,7 @@
 
 #include "engine/platform/Platform.h"
 #include "play/Progress.h"
-#include "play/rules/Stages.h"
+#include "rules/Stages.h"
 
 #include <array>
 

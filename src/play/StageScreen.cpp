@@ -3,7 +3,7 @@
 #include "app/Text.h"
 #include "engine/Menu.h"
 #include "engine/Sprite.h"
-#include "play/rules/Stages.h"
+#include "rules/Stages.h"
 
 namespace budge {
 

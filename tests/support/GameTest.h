@@ -3,7 +3,7 @@
 #include "app/Design.h"
 #include "app/SavedDataHandler.h"
 #include "play/GamePlayScene.h"
-#include "play/rules/BoardGeometry.h"
+#include "rules/BoardGeometry.h"
 #include "support/EngineTest.h"
 #include "support/Plists.h"
 

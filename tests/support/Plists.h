@@ -1,6 +1,6 @@
 #pragma once
 
-#include "play/rules/StageFile.h"
+#include "rules/StageFile.h"
 
 inline std::string plistOf(const std::string& entries) {
     return "<plist version=\"1.0\"><array>" + entries + "</array></plist>";

@@ -1,5 +1,5 @@
 #include "Referee.h"
-#include "play/rules/Stages.h"
+#include "rules/Stages.h"
 #include "stages/BoardDrawing.h"
 #include "stages/Position.h"
 #include "stages/StageBook.h"

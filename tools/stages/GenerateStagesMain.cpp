@@ -1,4 +1,4 @@
-#include "play/rules/Stages.h"
+#include "rules/Stages.h"
 #include "stages/BoardDrawing.h"
 #include "stages/Generator.h"
 #include "stages/Solver.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "play/rules/StageFile.h"
+#include "rules/StageFile.h"
 #include "stages/Bitboard.h"
 
 namespace budge {

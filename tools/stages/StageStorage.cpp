@@ -1,6 +1,6 @@
 #include "stages/StageStorage.h"
 
-#include "desktop/PropertyListXml.h"
+#include "desktop/plist/PropertyListXml.h"
 
 #include <fstream>
 #include <sstream>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "play/rules/Cell.h"
+#include "rules/Cell.h"
 
 #include <optional>
 #include <span>

@@ -1,4 +1,4 @@
-#include "play/rules/BirdCode.h"
+#include "rules/BirdCode.h"
 
 #include <algorithm>
 #include <map>

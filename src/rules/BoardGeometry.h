@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Geometry.h"
-#include "play/rules/BlockShape.h"
+#include "rules/BlockShape.h"
 
 namespace budge {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drag/SlideLimits.h"
+#include "rules/SlideLimits.h"
 
 namespace budge {
 

@@ -1,4 +1,4 @@
-#include "play/rules/BoardGrid.h"
+#include "rules/BoardGrid.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "drag/SlideLimits.h"
+#include "rules/SlideLimits.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "desktop/PropertyListXml.h"
+#include "desktop/plist/PropertyListXml.h"
 
 #include <pugixml.hpp>
 

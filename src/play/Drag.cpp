@@ -1,6 +1,6 @@
-#include "drag/DragPose.h"
+#include "play/DragPose.h"
 #include "play/GamePlayScene.h"
-#include "play/rules/BoardGeometry.h"
+#include "rules/BoardGeometry.h"
 
 namespace budge {
 

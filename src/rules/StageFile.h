@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/PropertyList.h"
-#include "play/rules/BlockShape.h"
+#include "rules/BlockShape.h"
 
 #include <string>
 #include <vector>

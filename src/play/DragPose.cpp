@@ -1,6 +1,6 @@
-#include "drag/DragPose.h"
+#include "play/DragPose.h"
 
-#include "play/rules/BirdCode.h"
+#include "rules/BirdCode.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "play/rules/BoardGeometry.h"
+#include "rules/BoardGeometry.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "play/rules/StageFile.h"
+#include "rules/StageFile.h"
 
-#include "play/rules/BoardGrid.h"
-#include "play/rules/Stages.h"
+#include "rules/BoardGrid.h"
+#include "rules/Stages.h"
 
 namespace budge {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "play/rules/BlockShape.h"
+#include "rules/BlockShape.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
-#include "play/rules/ParrotList.h"
+#include "rules/ParrotList.h"
 
-#include "play/rules/BirdCode.h"
-#include "play/rules/Stages.h"
+#include "rules/BirdCode.h"
+#include "rules/Stages.h"
 
 namespace budge {
 namespace {

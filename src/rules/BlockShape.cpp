@@ -1,4 +1,4 @@
-#include "play/rules/BlockShape.h"
+#include "rules/BlockShape.h"
 
 #include <algorithm>
 #include <array>

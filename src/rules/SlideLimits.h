@@ -1,6 +1,6 @@
 #pragma once
 
-#include "play/rules/BoardGrid.h"
+#include "rules/BoardGrid.h"
 
 namespace budge {
 

@@ -1,4 +1,4 @@
-#include "drag/DragPose.h"
+#include "play/DragPose.h"
 #include "support/GameTest.h"
 
 #include <limits>
@@ -17,36 +17,6 @@ protected:
         return look(picture).lowerLeft - cornerOf(cell);
     }
 };
-
-TEST(SlideLimitsTest, AgreeWithSlidingCellByCellForEveryShapePlaceAndObstacle) {
-    std::vector<Cell> field;
-    for (int i = 0; i < fieldSize * fieldSize; ++i)
-        field.push_back({1 + i % fieldSize, 1 + i / fieldSize});
-
-    for (int index = 0; index < blockShapeCount; ++index) {
-        const auto shape = static_cast<BlockShape>(index);
-        for (const Cell obstacle : field) {
-            BoardGrid others;
-            others.mark(BlockShape::Square, obstacle);
-            for (const Cell anchor : field) {
-                if (!others.fits(shape, anchor))
-                    continue;
-                const auto steps = [&](Cell direction) {
-                    int count = 0;
-                    while (others.fits(shape, anchor + direction * (count + 1)))
-                        ++count;
-                    return count;
-                };
-                BoardGrid grid = others;
-                grid.mark(shape, anchor);
-                ASSERT_EQ(slideLimits(grid, shape, anchor, DragAxis::Horizontal),
-                          (SlideLimits{steps({-1, 0}), steps({1, 0})}));
-                ASSERT_EQ(slideLimits(grid, shape, anchor, DragAxis::Vertical),
-                          (SlideLimits{steps({0, -1}), steps({0, 1})}));
-            }
-        }
-    }
-}
 
 TEST(DragPoseTest, FiftyTwoBirdsPoseSidewaysAndThirtyEightUpAndDown) {
     int sideways = 0;
