@@ -152,7 +152,8 @@ private:
     DragAxis dragAxis = DragAxis::None;
 
     // The attempt.
-    float elapsedTime = 0;
+    /// In a float, the rounding of each frame would add up to seconds.
+    double elapsedTime = 0;
     int elapsedSeconds = 0;
     int moveCount = 0;
     bool isCleared = false;

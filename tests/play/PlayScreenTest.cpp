@@ -39,6 +39,14 @@ TEST_F(PlayScreen, TheTimerCountsWholeSecondsAndTheCloudsWrap) {
     EXPECT_NEAR(look(cloud.name).centre.x, 320 + cloud.size.width / 2, 0.1);
 }
 
+TEST_F(PlayScreen, TheTimerKeepsTimeFrameByFrame) {
+    playAlone();
+    wait(60);
+    EXPECT_EQ(shownTime(), "01:00");
+    wait(99 * 60);
+    EXPECT_EQ(shownTime(), "100:00");
+}
+
 TEST_F(PlayScreen, TheMusicFollowsTheSettingTheDrawAndTheFiftiethClear) {
     const struct {
         int cleared, stage, setting;
@@ -59,6 +67,8 @@ TEST_F(PlayScreen, TheMusicFollowsTheSettingTheDrawAndTheFiftiethClear) {
         playAlone(stage);
         EXPECT_EQ(speakers.music, track) << cleared << " cleared, setting " << setting;
     }
+    EXPECT_TRUE(speakers.looping);
+    EXPECT_EQ(speakers.volume, 1);
 }
 
 TEST_F(PlayScreen, EveryBirdFillsItsBoxAndTwoShapesAreMirrored) {

@@ -67,7 +67,7 @@ struct Audio : engine::Audio {
     }
     void stopMusic() override { music.clear(); }
     bool isMusicPlaying() const override { return !music.empty(); }
-    void setMusicVolume(float) override {}
+    void setMusicVolume(float level) override { volume = level; }
     void preloadMusic(const std::string& name) override { load(name); }
     void playEffect(const std::string& name) override {
         load(name);
@@ -84,6 +84,7 @@ struct Audio : engine::Audio {
     std::set<std::string> loaded;
     std::string music;
     bool looping = false;
+    float volume = 1;
     std::vector<std::string> effects;
 };
 
