@@ -8,11 +8,13 @@
 namespace budge {
 namespace {
 
+constexpr std::string_view blanks = " \t\v\r\n";
+
 StringsCache::Pairs parseStatements(std::string_view text) {
     StringsCache::Pairs pairs;
-    for (const std::string& statement : split(text, ";")) {
-        // Trimming has eaten an empty value's quotes; the blank keeps its place.
-        const auto parts = split(statement + ' ', "=");
+    // A statement keeps its quotes, so that an empty value can be told from none.
+    for (const std::string& statement : split(text, ";", blanks)) {
+        const auto parts = split(statement, "=");
         if (parts.size() >= 2)
             pairs.emplace(parts[0], parts[1]);
     }
@@ -33,12 +35,13 @@ bool languageProbe(TextLookup lookup) {
     return lookup("pemu", "pemu") == "ペム";
 }
 
-std::vector<std::string> split(std::string_view text, std::string_view delimiters) {
+std::vector<std::string> split(std::string_view text, std::string_view delimiters,
+                               std::string_view padding) {
     std::vector<std::string> pieces;
     for (std::size_t start = 0; start < text.size();) {
         const std::size_t end = std::min(text.find_first_of(delimiters, start), text.size());
         if (end > start)
-            pieces.push_back(trim(text.substr(start, end - start), " \t\v\r\n\"'"));
+            pieces.push_back(trim(text.substr(start, end - start), padding));
         start = end + 1;
     }
     return pieces;

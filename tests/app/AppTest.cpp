@@ -62,12 +62,14 @@ TEST_F(App, TheStatementReaderCutsAtEverySemicolonAndEqualsSign) {
     files.replaced["Localizable.strings"] = std::nullopt;
     EXPECT_EQ(LocalizedString("first", "none"), "none");
 
-    files.replaced["Localizable.strings"] = "\"first\" = \"1\"; \"first\" = \"2\";; ;\n"
-                                            "'single'\t=\r\n'quotes'; sum = \"x=y\"; cut = \"a;b\";"
-                                            "\"empty\" = \"\"; /* note */ noted = 1; last = it's";
+    files.replaced["Localizable.strings"] =
+        "\"first\" = \"1\"; \"first\" = \"2\";; ;\n"
+        "'single'\t=\r\n'quotes'; sum = \"x=y\"; cut = \"a;b\";"
+        "\"empty\" = \"\"; /* note */ noted = 1; a=;a=real; c = ;"
+        "last = it's";
     const std::pair<const char*, const char*> answers[] = {
-        {"first", "1"}, {"single", "quotes"}, {"sum", "x"},      {"cut", "a"},
-        {"empty", ""},  {"noted", "none"},    {"First", "none"}, {"last", "it's"}};
+        {"first", "1"},    {"single", "quotes"}, {"sum", "x"},     {"cut", "a"},  {"empty", ""},
+        {"noted", "none"}, {"First", "none"},    {"last", "it's"}, {"a", "real"}, {"c", "none"}};
     const int reads = files.reads;
     for (const auto& [key, text] : answers)
         EXPECT_EQ(LocalizedString(key, "none"), text) << key;
