@@ -85,6 +85,14 @@ TEST(SlideLimitsTest, AgreeWithSlidingCellByCellForEveryShapePlaceAndObstacle) {
     }
 }
 
+TEST(DataFiles, OtherKeysAreIgnoredWhateverTheyHold) {
+    std::string entry = stageEntry("BLOCK_PLAYER", 2, 3);
+    entry.insert(entry.find("<key>"), "<key>id</key><integer>9999999999</integer>"
+                                      "<key>tags</key><array><true/></array>");
+    EXPECT_EQ(parseStage(desktop::parsePropertyList(plistOf(entry), "f.plist")).at(0).anchor,
+              (Cell{2, 3}));
+}
+
 TEST(DataFiles, EveryFaultIsNamedWithItsFileAndEntry) {
     using Check = std::function<void(const PropertyList&)>;
     const Check stage = parseStage;
@@ -101,8 +109,8 @@ TEST(DataFiles, EveryFaultIsNamedWithItsFileAndEntry) {
         {stage, "<plist><dict/></plist>", "f.plist: not a property list"},
         {stage, plistOf(player + "<string/>"), "f.plist: entry 1: not a dictionary"},
         {stage, plistOf("<dict><key>type</key></dict>"), "f.plist: entry 0: keys and values"},
-        {stage, plistOf("<dict><key>x</key><integer>1e3</integer></dict>"),
-         "f.plist: entry 0: \"x\""},
+        {stage, plistOf("<dict><key>position_x</key><integer>1e3</integer></dict>"),
+         "f.plist: entry 0: no integer \"position_x\""},
         {stage, plistOf(player + "<dict/>"), "f.plist: entry 1: no integer \"position_x\""},
         {stage, plistOf(stageEntry("BLOCK_CROSS", 6, 1)),
          "f.plist: entry 0: the piece lies outside"},

@@ -26,9 +26,8 @@ void readDictionary(pugi::xml_node dictionary, engine::PropertyEntry& entry) {
             int number = 0;
             const char* last = text.data() + text.size();
             const auto [end, failure] = std::from_chars(text.data(), last, number);
-            if (failure != std::errc{} || end != last)
-                throw entry.error('"' + name + "\" is not a whole number");
-            entry.values.emplace(name, number);
+            if (failure == std::errc{} && end == last)
+                entry.values.emplace(name, number);
         }
     }
 }
