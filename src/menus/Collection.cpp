@@ -34,17 +34,30 @@ constexpr float centerLift = 56;
 constexpr float tapSlack = 20;
 constexpr const char* collectionMusic = "1557.mp3";
 
-} // namespace
+Sprite& addPart(Node& screen, const char* part, int z) {
+    const std::string picture = formatted("collection_backGround_%s.png", part);
+    return addSprite(screen, picture, anchors::upperLeft, {}, z);
+}
 
-void Collection::Panorama::moveTo(Vec2 corner) {
+void lineUp(Vec2 corner, Node& left, Node& center, Node& right) {
     left.position = corner;
     center.position = {rightEdgeOf(left), corner.y};
     right.position = {rightEdgeOf(center), corner.y};
 }
 
+} // namespace
+
 Collection::Collection()
-    : foundation(addPanorama("Foundation", 3, 1, 2)),
-      upper(addPanorama("upper", upperZ, upperZ, upperZ)) {
+    : leftFoundation(addPart(*this, "Foundation_left", 3)),
+      centerFoundation(addPart(*this, "Foundation_center", 1)),
+      rightFoundation(addPart(*this, "Foundation_right", 2)),
+      upperLeft(addPart(*this, "upper_left", upperZ)),
+      upperCenter(addPart(*this, "upper_center", upperZ)),
+      upperRight(addPart(*this, "upper_right", upperZ)) {
+    moveLandscape(landscapeStart);
+    centerFoundation.position.y += centerLift;
+    upperCenter.position.y += centerLift;
+
     add<CollectionLayer>(touchZ);
     addSprite(*this, "collection_white_back.png", anchors::bottom, {centre.x, 0}, groundZ);
     sky.emplace(*this);
@@ -62,19 +75,13 @@ Collection::Collection()
     startStepping();
 }
 
-Collection::Panorama Collection::addPanorama(const char* name, int leftZ, int centerZ, int rightZ) {
-    const auto addPart = [&](const char* part, int z) -> Sprite& {
-        const std::string picture = formatted("collection_backGround_%s_%s.png", name, part);
-        return addSprite(*this, picture, anchors::upperLeft, {}, z);
-    };
-    Panorama panorama{addPart("left", leftZ), addPart("center", centerZ), addPart("right", rightZ)};
-    panorama.moveTo(landscapeStart);
-    panorama.center.position.y += centerLift;
-    return panorama;
+void Collection::moveLandscape(Vec2 corner) {
+    lineUp(corner, leftFoundation, centerFoundation, rightFoundation);
+    lineUp(corner, upperLeft, upperCenter, upperRight);
 }
 
 Sprite& Collection::foundationOf(Perch::Side side) const {
-    return side == Perch::Side::Left ? foundation.left : foundation.right;
+    return side == Perch::Side::Left ? leftFoundation : rightFoundation;
 }
 
 void Collection::setStageList_iPad() {
@@ -90,12 +97,12 @@ void Collection::setStageList_iPad() {
     };
 
     if (moveTargetStageCount() >= firstSetStageCount)
-        exhibit(foundation.left, "collection_all_move_clear_medal.png", {387, -120}, medalTag);
+        exhibit(leftFoundation, "collection_all_move_clear_medal.png", {387, -120}, medalTag);
     if (cleared >= firstSetStageCount)
-        exhibit(foundation.left, "collection_all_clear_medal.png", {165, -120}, medalTag);
+        exhibit(leftFoundation, "collection_all_clear_medal.png", {165, -120}, medalTag);
     seatParrots(true);
     if (cleared >= stageCount)
-        exhibit(foundation.left, "trofy_mini.png", {1484, -725}, trophyTag);
+        exhibit(leftFoundation, "trofy_mini.png", {1484, -725}, trophyTag);
     seatParrots(false);
 }
 
@@ -104,19 +111,18 @@ void Collection::musicStart() {
 }
 
 void Collection::step(float) {
-    sky->drift(foundation.left.position.x, rightEdgeOf(foundation.right));
+    sky->drift(leftFoundation.position.x, rightEdgeOf(rightFoundation));
 }
 
 void Collection::touchStageList(Vec2 location) {
-    grip.take(location, foundation.left);
+    grip.take(location, leftFoundation);
 }
 
 void Collection::moveList(Vec2 location) {
     const Vec2 corner =
         grip.pull(location, {landscapeEnd.x, landscapeStart.y}, {landscapeStart.x, landscapeEnd.y});
-    sky->follow(corner, corner.x - foundation.left.position.x);
-    foundation.moveTo(corner);
-    upper.moveTo(corner);
+    sky->follow(corner, corner.x - leftFoundation.position.x);
+    moveLandscape(corner);
 }
 
 void Collection::touchEndList(Vec2 location) {

@@ -24,17 +24,8 @@ public:
 private:
     friend CollectionLayer;
 
-    /// Three pictures side by side.
-    struct Panorama {
-        engine::Sprite& left;
-        engine::Sprite& center;
-        engine::Sprite& right;
-
-        void moveTo(engine::Vec2 corner);
-    };
-
     // Collection.cpp
-    Panorama addPanorama(const char* name, int leftZ, int centerZ, int rightZ);
+    void moveLandscape(engine::Vec2 corner);
     engine::Sprite& foundationOf(Perch::Side side) const;
     void setStageList_iPad();
     void step(float seconds) override;
@@ -52,8 +43,13 @@ private:
     static inline Collection* collectionInstance = nullptr;
     Recorded<Collection> recorded{collectionInstance, *this};
 
-    Panorama foundation;
-    Panorama upper;
+    // The landscape and its foreground: three pictures each, side by side.
+    engine::Sprite& leftFoundation;
+    engine::Sprite& centerFoundation;
+    engine::Sprite& rightFoundation;
+    engine::Sprite& upperLeft;
+    engine::Sprite& upperCenter;
+    engine::Sprite& upperRight;
     std::optional<CollectionSky> sky;
     SheetGrip grip;
 };

@@ -58,15 +58,15 @@ CollectionSky::CollectionSky(Node& screen) : timeOfDay(timeOfDayAt(platform().de
     if (firstSetClearedCount() >= firstSetStageCount)
         playerCloud = addCloud("03_player", 3600, playerCloudZ);
 
-    pairA.left = addCloud("left", 1600);
-    pairA.right = addCloud("right", pairA.left.rightEdge());
-    pairB.left = addCloud("left", pairA.right.rightEdge() - builtOverlap);
-    pairB.right = addCloud("right", pairB.left.rightEdge() - builtOverlap);
+    cloudLeftA = addCloud("left", 1600);
+    cloudRightA = addCloud("right", cloudLeftA.rightEdge());
+    cloudLeftB = addCloud("left", cloudRightA.rightEdge() - builtOverlap);
+    cloudRightB = addCloud("right", cloudLeftB.rightEdge() - builtOverlap);
 }
 
 void CollectionSky::drift(float left, float right) {
-    driftPair(pairA, pairB, left);
-    driftPair(pairB, pairA, left);
+    driftPair(cloudLeftA, cloudRightA, cloudRightB, left);
+    driftPair(cloudLeftB, cloudRightB, cloudRightA, left);
     if (playerCloud) {
         const bool gone = playerCloud->x < left - 100;
         playerCloud->moveTo(gone ? right - wrappedOverlap
@@ -74,13 +74,14 @@ void CollectionSky::drift(float left, float right) {
     }
 }
 
-void CollectionSky::driftPair(CloudPair& pair, const CloudPair& other, float landscapeLeft) const {
-    if (pair.left.x < landscapeLeft - 2300) {
-        pair.left.moveTo(other.right.rightEdge() - wrappedOverlap);
-        pair.right.moveTo(pair.left.rightEdge() - wrappedOverlap);
+void CollectionSky::driftPair(Cloud& left, Cloud& right, const Cloud& otherRight,
+                              float landscapeLeft) const {
+    if (left.x < landscapeLeft - 2300) {
+        left.moveTo(otherRight.rightEdge() - wrappedOverlap);
+        right.moveTo(left.rightEdge() - wrappedOverlap);
     } else {
-        pair.left.moveTo(pair.left.x - timeOfDay.cloudStep);
-        pair.right.moveTo(pair.right.x - timeOfDay.cloudStep);
+        left.moveTo(left.x - timeOfDay.cloudStep);
+        right.moveTo(right.x - timeOfDay.cloudStep);
     }
 }
 
@@ -89,7 +90,7 @@ void CollectionSky::follow(Vec2 corner, float delta) {
         cloud.moveTo(cloud.x + delta);
         cloud.sprite->position.y = corner.y;
     };
-    for (Cloud* cloud : {&pairA.left, &pairA.right, &pairB.left, &pairB.right})
+    for (Cloud* cloud : {&cloudLeftA, &cloudRightA, &cloudLeftB, &cloudRightB})
         carry(*cloud);
     if (playerCloud)
         carry(*playerCloud);

@@ -28,17 +28,15 @@ private:
         double rightEdge() const { return x + sprite->size().width; }
         void moveTo(double newX) { sprite->position.x = static_cast<float>(x = newX); }
     };
-    struct CloudPair {
-        Cloud left;
-        Cloud right;
-    };
 
     static const TimeOfDay& timeOfDayAt(int hour);
-    void driftPair(CloudPair& pair, const CloudPair& other, float landscapeLeft) const;
+    void driftPair(Cloud& left, Cloud& right, const Cloud& otherRight, float landscapeLeft) const;
 
     const TimeOfDay& timeOfDay;
-    CloudPair pairA;
-    CloudPair pairB;
+    Cloud cloudLeftA;
+    Cloud cloudRightA;
+    Cloud cloudLeftB;
+    Cloud cloudRightB;
     std::optional<Cloud> playerCloud;
     engine::Sprite* sunsetFoundationLeft = nullptr;
     engine::Sprite* sunsetFoundationRight = nullptr;
