@@ -55,6 +55,10 @@ TEST_F(StageList, ACellShowsItsRecordsAndMedals) {
     EXPECT_THAT(lookForAll("medal.png"),
                 AllOf(SizeIs(2),
                       Each(Truly([&](const Seen& medal) { return area.contains(medal.centre); }))));
+
+    saved().changeScoreMove(moveTargetOf(12) + 1, 12);
+    open(GameSelectList::scene());
+    EXPECT_THAT(lookForAll("medal.png"), SizeIs(1));
 }
 
 TEST_F(StageList, TheLatestFingerDragsTheSheetWithinItsBounds) {

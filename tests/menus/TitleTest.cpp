@@ -56,6 +56,20 @@ TEST_F(Title, EachButtonHasItsSoundAndItsWayWithTheMusic) {
     EXPECT_EQ(speakers.music, "");
 }
 
+TEST_F(Title, WithTheMusicOffNoScreenStartsAny) {
+    saved().changeMusicOnOff(Music::Off);
+    for (const char* button : {"rank_button.png", "collectionBtn.png", "gameStartBtn.png"}) {
+        visit(button);
+        wait(2);
+        EXPECT_EQ(speakers.music, "") << button;
+    }
+    tap("gamePlayStartRectBtn.png");
+    EXPECT_EQ(speakers.music, "");
+    wait(3);
+    ASSERT_TRUE(GamePlayScene::sharedScene());
+    EXPECT_EQ(speakers.music, "");
+}
+
 TEST_F(Title, HelpPagesWrapInTheDevicesLanguageAndHomeActsOnce) {
     device.spoken = Language::Japanese;
     visit("help_button.png");

@@ -60,6 +60,11 @@ TEST_F(Pause, StopsTheTimerAndTheBoardUntilThePopOutEnds) {
     dragCell({1, 7}, {2, 7});
     EXPECT_EQ(shownMoves(), "1");
     EXPECT_EQ(shownTime(), "00:03");
+
+    pause();
+    wait(10);
+    EXPECT_TRUE(shows("option_Back.png"));
+    EXPECT_EQ(shownTime(), "00:03");
 }
 
 TEST_F(Pause, TheSoundButtonDuringThePopOutLeavesTheTimerStopped) {

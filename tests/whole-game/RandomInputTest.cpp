@@ -1,8 +1,10 @@
 #include "app/GameApplication.h"
 #include "menus/Collection.h"
+#include "menus/CreditScene.h"
 #include "menus/GameSelectList.h"
 #include "menus/GameSelectScene.h"
 #include "menus/HelloWorld.h"
+#include "menus/HelpScene.h"
 #include "support/GameTest.h"
 
 #include <cstdlib>
@@ -119,38 +121,60 @@ TEST_F(RandomInput, NeverBreaksTheBoard) {
     const auto application = nativeAppInit();
     application->launch();
 
-    std::map<std::string, long> visits{{"TitlePicture*", 0},
-                                       {"help_0*", 0},
-                                       {"credit.png", 0},
-                                       {"collection_home*", 0},
-                                       {"new_parrots_window_02.png", 0},
-                                       {"gameSelectBtn*", 0},
-                                       {"clear_door_image_sp.png", 0},
-                                       {"stageListLabel.png", 0},
-                                       {"totalScore_Window.png", 0},
-                                       {"option_Back.png", 0},
-                                       {"option_Sound*", 0},
-                                       {"gameClear_*", 0}};
-    const std::array menus{HelloWorld::createScene, GameSelectList::scene, Collection::scene,
-                           GameSelectScene2::scene};
+    const auto stage = [] { return GamePlayScene::sceneWithGameModeTag(tagOfStage(1)); };
+    const auto tapAndWait = [this](auto target) {
+        tap(target);
+        wait(0.5);
+    };
+    // Left to chance, the fingers might never find a screen, so they are set down on each in turn.
+    const struct {
+        const char* picture;
+        std::function<ScenePtr()> scene;
+        std::function<void()> wayThere = [] {};
+    } starts[] = {
+        {"TitlePicture*", HelloWorld::createScene},
+        {"help_0*", HelpScene::scene},
+        {"credit.png", CreditScene::scene},
+        {"collection_home*", Collection::scene},
+        {"new_parrots_window_02.png", Collection::scene,
+         [&] { tapAndWait("pic_bird_width_L_a01m.png"); }},
+        {"gameSelectBtn*", GameSelectScene::scene},
+        {"clear_door_image_sp.png", GameSelectScene2::scene},
+        {"stageListLabel.png", GameSelectList::scene},
+        {"totalScore_Window.png", GameSelectList::scene, [&] { tapAndWait("score_button.png"); }},
+        {"gameTimeLabel.png", stage},
+        {"option_Back.png", stage, [&] { tapAndWait(buttons::option); }},
+        {"option_Sound*", stage,
+         [&] {
+             tapAndWait(buttons::option);
+             tapAndWait(buttons::sound);
+         }},
+        {"gameClear_*", stage,
+         [&] {
+             dragCell({6, 1}, exitSpot);
+             wait(3);
+         }},
+    };
+    constexpr long eventsPerStart = 500;
     const long events = setting("BUDGE_RANDOM_EVENTS", 100'000);
     int scenesSeen = 0;
     for (long event = 0; event < events; ++event) {
-        // Left to chance, the fingers would seldom get far from the stages.
-        if (event % 1000 == 999 && !run.changingScene())
-            replaceScene(fade(0.5f), menus[event / 1000 % menus.size()]());
+        if (event % eventsPerStart == 0) {
+            const auto& start = starts[event / eventsPerStart % std::size(starts)];
+            application->enterForeground();
+            settle();
+            open(start.scene());
+            wait(0.1);
+            start.wayThere();
+            ASSERT_TRUE(shows(start.picture)) << start.picture << " at event " << event;
+        }
         doSomething(*application);
         if (std::exchange(scenesSeen, run.scenesBuilt()) != run.scenesBuilt())
             anchors.clear();
         if (const auto* scene = GamePlayScene::sharedScene())
             checkBoard(*scene);
         ASSERT_FALSE(HasFailure()) << "at event " << event;
-        if (event % 10 == 0) {
-            for (auto& [picture, count] : visits)
-                count += shows(picture);
-        }
     }
-    EXPECT_THAT(visits, Each(Pair(_, Gt(0))));
     EXPECT_GT(moves, 0);
     std::cout << events << " events, " << scenesSeen << " screens, " << moves << " moves\n";
 }
