@@ -3,12 +3,13 @@
 #include "desktop/AssetFiles.h"
 #include "desktop/Fonts.h"
 #include "desktop/Letterbox.h"
+#include "desktop/Tiles.h"
 #include "desktop/Window.h"
 
 namespace desktop {
 
-/// Draws frames into the window, letterboxed. Textures hold premultiplied colour wherever the
-/// renderer can blend it, so that scaling them leaves no dark fringes.
+/// Draws frames into the window, letterboxed and tile by tile. Textures hold premultiplied colour
+/// wherever the renderer can blend it, so that scaling them leaves no dark fringes.
 class SdlDisplay final : public engine::Display {
 public:
     SdlDisplay(const Window& window, const AssetFiles& assets);
@@ -19,15 +20,15 @@ public:
     void present(const engine::Frame& frame) override;
 
 private:
-    using SdlTexture = Owned<SDL_Texture, SDL_DestroyTexture>;
-    class Picture;
-
     engine::TexturePtr upload(Surface surface, const std::string& name);
     void draw(const engine::Quads& quads, const Letterbox& box);
+    void drawQuad(const engine::Quad& quad, const engine::Transform& toScreen, engine::Size screen,
+                  std::span<const Tiles::Placement> inFront);
     void drawOverlay(const engine::Frame& frame, const Letterbox& box);
 
     const AssetFiles& files;
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer;
+    SDL_RendererInfo abilities{};
     bool premultiplied = false;
     Fonts fonts;
     engine::Size design;

@@ -11,6 +11,9 @@ struct Vec2 {
     friend constexpr Vec2 operator+(Vec2 a, Vec2 b) { return {a.x + b.x, a.y + b.y}; }
     friend constexpr Vec2 operator-(Vec2 a, Vec2 b) { return {a.x - b.x, a.y - b.y}; }
     friend constexpr Vec2 operator*(Vec2 a, float factor) { return {a.x * factor, a.y * factor}; }
+    friend constexpr Vec2 operator/(Vec2 a, float divisor) {
+        return {a.x / divisor, a.y / divisor};
+    }
 };
 
 /// Both coordinates cut to whole points, toward zero.
