@@ -4,6 +4,7 @@
 #include "desktop/MixerAudio.h"
 #include "desktop/Pointers.h"
 #include "desktop/SdlDisplay.h"
+#include "support/Ear.h"
 #include "support/EngineTest.h"
 #include "support/TempFolder.h"
 
@@ -115,6 +116,31 @@ TEST(MixerAudioTest, PlaysEveryShippedSoundAndSurvivesAMissingOne) {
         mixer.playEffect("gone.wav");
     });
     EXPECT_EQ(complaints, "budge-up: gone.wav: sound not found\n");
+}
+
+TEST(MixerAudioTest, EffectsAndMusicAreHeardAsLongAndAsLoudAsAsked) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const headless::Files files;
+    MixerAudio mixer(files);
+    // Short enough to be over after one listen.
+    const std::string pop = "pon.mp3";
+    mixer.preloadEffect(pop);
+    Ear ear;
+    const auto loop = [&] { mixer.playMusic(pop, Playback::Loop); };
+
+    EXPECT_GT(ear.peakFrom([&] { mixer.playEffect(pop); }), Ear::audible);
+    EXPECT_EQ(ear.peak(), 0);
+    const int full = ear.peakFrom([&] { mixer.playMusic(pop, Playback::Once); });
+    EXPECT_GT(full, Ear::audible);
+    EXPECT_EQ(ear.peak(), 0);
+
+    for (const float volume : {0.5f, 1.0f}) {
+        mixer.setMusicVolume(volume);
+        ear.peakFrom(loop);
+        EXPECT_NEAR(ear.peak(), full * volume, full * 0.05);
+        mixer.stopMusic();
+        EXPECT_EQ(ear.peak(), 0);
+    }
 }
 
 TEST(MixerAudioTest, SaysOnceThatThereIsNoDevice) {
