@@ -2,6 +2,7 @@
 
 #include "desktop/DesktopDevice.h"
 #include "desktop/DesktopHost.h"
+#include "desktop/FolderLock.h"
 #include "desktop/MixerAudio.h"
 #include "desktop/SdlDisplay.h"
 #include "desktop/SqliteStore.h"
@@ -13,8 +14,8 @@ namespace desktop {
 struct Desktop {
     Desktop(const std::filesystem::path& assetFolder, const std::filesystem::path& saveFolder,
             engine::Size windowSize)
-        : files(assetFolder), window("Budge Up", windowSize), display(window, files), audio(files),
-          store(saveFolder / "save.db"),
+        : lock(saveFolder), files(assetFolder), window("Budge Up", windowSize),
+          display(window, files), audio(files), store(saveFolder / "save.db"),
           host(saveFolder / "ranking.txt",
                {Window::openInBrowser, std::bind_front(&Window::showDialog, &window)}) {
         window.setIcon(files.read("icon.png").value_or(""));
@@ -22,6 +23,7 @@ struct Desktop {
 
     engine::Platform platform() { return {display, audio, store, files, host, device}; }
 
+    FolderLock lock;
     AssetFiles files;
     Window window;
     SdlDisplay display;
