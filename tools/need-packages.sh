@@ -10,7 +10,8 @@ for group in "$@"; do
             libsdl2-mixer-dev libsdl2-ttf-dev libfontconfig-dev libpugixml-dev libsqlite3-dev
             libgl1-mesa-dri xdg-utils fonts-dejavu-core fonts-liberation fonts-mplus" ;;
     test)
-        packages="$packages libgtest-dev libgmock-dev clang-format xvfb xauth xdotool sqlite3" ;;
+        packages="$packages libgtest-dev libgmock-dev clang-format xvfb xauth xdotool sqlite3
+            libx11-dev" ;;
     art)
         packages="$packages python3 librsvg2-bin pngquant fonts-mplus abcmidi fluidsynth
             musescore-general-soundfont-small sox lame" ;;
@@ -35,5 +36,6 @@ done
 echo "Installing:$missing"
 as_root=
 [ "$(id -u)" -eq 0 ] || as_root=sudo
-$as_root apt-get update
+# One stale source fails the update, although the others may have all that we need.
+$as_root apt-get update || true
 $as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
