@@ -213,6 +213,7 @@ void SdlDisplay::drawQuad(const Quad& quad, const Transform& toScreen, Size scre
         return;
     }
     const std::vector<Rect> parts = picture->tiles.visible(toScreen, screen, inFront);
+    // Choosing the smoothing can cost a flush, which a hidden picture is not worth.
     if (parts.empty())
         return;
     SDL_SetTextureBlendMode(picture->texture.get(), blend);
