@@ -8,7 +8,7 @@ for group in "$@"; do
     build)
         packages="$packages g++ cmake ninja-build pkgconf libsdl2-dev libsdl2-image-dev
             libsdl2-mixer-dev libsdl2-ttf-dev libfontconfig-dev libpugixml-dev libsqlite3-dev
-            libgl1-mesa-dri xdg-utils fonts-dejavu-core fonts-liberation fonts-mplus" ;;
+            libgl1-mesa-dri xdg-utils fonts-dejavu-core fonts-liberation fonts-mplus xfonts-base" ;;
     test)
         packages="$packages libgtest-dev libgmock-dev clang-format xvfb xauth xdotool sqlite3
             libx11-dev" ;;

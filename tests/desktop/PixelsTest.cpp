@@ -1,4 +1,5 @@
 #include "desktop/SdlDisplay.h"
+#include "engine/Label.h"
 #include "menus/Collection.h"
 #include "support/GameTest.h"
 #include "support/TempFolder.h"
@@ -26,6 +27,18 @@ struct Screen {
 
     desktop::Window window;
     std::optional<desktop::SdlDisplay> display;
+};
+
+/// The engine on a real display, with stand-ins for everything else.
+struct Rig {
+    explicit Rig(Display& display) : run({display, speakers, store, files, host, device}) {}
+
+    headless::Files files;
+    headless::Audio speakers{files};
+    headless::Store store;
+    headless::Host host;
+    headless::Device device;
+    Runtime run;
 };
 
 int distance(SDL_Color seen, Color wanted) {
@@ -123,9 +136,12 @@ TEST_P(Pixels, ACrossFadeLaysOneWholeSceneOverTheOther) {
 }
 
 TEST_P(Pixels, TextHasItsSizeAndItsColour) {
+    Rig rig(display);
     const auto ink = [&](int size) {
-        const TexturePtr text = display.renderText("H", {"Verdana-Bold", size});
-        display.present({{backdrop, {text, cornersOf({{}, text->size()}), green}}, {}, 0});
+        auto scene = std::make_unique<Scene>();
+        addLabel(*scene, "H", {{"Verdana-Bold", size}, green}, {50, 100});
+        rig.run.runScene(std::move(scene));
+        rig.run.draw();
         return std::ranges::count_if(screen.look().pixels,
                                      [](SDL_Color pixel) { return distance(pixel, green) < 80; });
     };
@@ -139,13 +155,10 @@ INSTANTIATE_TEST_SUITE_P(OnScreen, Pixels, Values("opengl", "software"),
 
 /// The screens with the largest pictures, and with those that turn and grow.
 std::map<std::string, Screenshot> tour(const char* renderer, Size windowSize) {
-    headless::Files files;
-    Screen screen(renderer, windowSize, files);
-    headless::Audio speakers(files);
-    headless::Store store;
-    headless::Host host;
-    headless::Device device;
-    Runtime run({*screen.display, speakers, store, files, host, device});
+    const headless::Files pictures;
+    Screen screen(renderer, windowSize, pictures);
+    Rig rig(*screen.display);
+    Runtime& run = rig.run;
     run.setDesignSize(designSize);
 
     std::map<std::string, Screenshot> shots;
@@ -161,13 +174,13 @@ std::map<std::string, Screenshot> tour(const char* renderer, Size windowSize) {
         run.touch(TouchPhase::Ended, {0, to});
     };
 
-    device.hour = 17;
+    rig.device.hour = 17;
     run.runScene(Collection::scene());
     for (const char* place : {"rooms", "open sky", "far end"}) {
         drag(centre, centre - Vec2{1830, 0});
         shoot(place, 0);
     }
-    files.replaced["Stage_1.plist"] = stagePlist({{BlockShape::Player, {1, 1}}});
+    rig.files.replaced["Stage_1.plist"] = stagePlist({{BlockShape::Player, {1, 1}}});
     run.runScene(GamePlayScene::sceneWithGameModeTag(tagOfStage(1)));
     shoot("stage", 0);
     drag(middleOf({1, 1}), middleOf(exitSpot));
