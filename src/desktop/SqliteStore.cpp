@@ -34,6 +34,7 @@ bool isUndamaged(const std::function<void()>& reading) {
 /// An ordinary reader makes files beside the save, which a full or read-only folder refuses.
 Database openWithoutMakingFiles(const fs::path& file) {
     Database source(file, fs::exists(beside(file, "-wal")) ? "?vfs=unix-none" : "?immutable=1");
+    // This keeps the log's index in memory, not in a file.
     source.execute("PRAGMA locking_mode = EXCLUSIVE");
     return source;
 }
@@ -62,6 +63,7 @@ void SqliteStore::load(std::chrono::milliseconds lockWait) {
     try {
         read(Database(file), lockWait);
     } catch (const SqliteError& error) {
+        // The other way of reading ignores locks, so it could see half of somebody's write.
         if (error.code == SQLITE_BUSY)
             throw;
         read(openWithoutMakingFiles(file), 0ms);

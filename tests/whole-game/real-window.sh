@@ -137,6 +137,7 @@ tap 566 998                             # pause
 until_saved_anew selectedGrid tap 220 468 250 426
 quit
 
+# The browser is still open: had it kept our lock, the line would be "already running".
 expect_refusal "no display" env -u DISPLAY -u XDG_RUNTIME_DIR "$program"
 truncate --size 1000 "$assets/pictures/gameStartBtn.png"
 expect_refusal "gameStartBtn.png" "$program"
